@@ -11,9 +11,12 @@ constexpr std::string_view kNewGame = "A new game has begun";
 Quorbel::Quorbel(RandomSource& random, Services services)
     : services(std::move(services)), random_(random) {}
 
-// The state starts at its zeros, with the window: here the dice get their luck and the
-// window its run-time controls.
+// Every load begins from the design, with the state at its zeros, so that a window loaded
+// twice is the window loaded once: here the dice get their luck and the window its run-time
+// controls.
 void Quorbel::Form_Load() {
+    state = GameState{};
+    form = Form::design();
     random_.seedFromClock();
     loadlabels(form);
     for (const Category& category : kCategories)
@@ -25,8 +28,6 @@ void Quorbel::Form_Load() {
 
 // A new game is a new window: nothing of the old one survives.
 void Quorbel::restart_Click() {
-    state = GameState{};
-    form = Form::design();
     Form_Load();
     tell(std::string(kNewGame));
 }
