@@ -21,12 +21,13 @@ class ControlAccessible : public QAccessibleWidget {
 
     QString text(QAccessible::Text t) const override {
         const auto* spoken = dynamic_cast<const Spoken*>(widget());
-        if (t == QAccessible::Name) return spoken->name;
-        if (t == QAccessible::Description) return spoken->description;
+        if (spoken && t == QAccessible::Name) return spoken->name;
+        if (spoken && t == QAccessible::Description) return spoken->description;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!button()) return s;
         s.checkable = button()->isCheckable();
         s.checked = button()->isChecked();
         if (const auto* push = qobject_cast<const QPushButton*>(button()))
@@ -49,10 +50,11 @@ class ControlAccessible : public QAccessibleWidget {
     }
 
   private:
-    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+    // A widget on its way out is a plain QWidget again: none of this is left of it.
+    QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }
     bool acts() const {
         const auto* row = qobject_cast<const SheetButton*>(button());
-        return button()->isEnabled() && (!row || row->claimable());
+        return button() && button()->isEnabled() && (!row || row->claimable());
     }
 };
 
