@@ -126,7 +126,7 @@ struct Window {
     RepeatableRandom random;
     test::Harness h{test::Harness::Start::ByTheWindow, &random};
     Quorbel& game = h.game;
-    MainWindow window{game, Services{[](const std::string&) {}, [] {}}};  // ratings go nowhere
+    MainWindow window{game};  // the harness records ratings and exits
     Window() {
         window.show();
         QApplication::processEvents();
@@ -150,7 +150,7 @@ void Build(benchmark::State& state, bool showAndPaint) {
     RepeatableRandom random;
     for (auto _ : state) {
         test::Harness h(test::Harness::Start::ByTheWindow, &random);
-        auto window = std::make_unique<MainWindow>(h.game, Services{{}, [] {}});
+        auto window = std::make_unique<MainWindow>(h.game);
         benchmark::DoNotOptimize(window.get());
         if (showAndPaint) {
             window->show();

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 
 #include "dice/dice.h"
 #include "game/focus.h"
@@ -21,17 +22,12 @@ namespace quorbel::qt {
 
 namespace {
 
-// The HOLD picture pixel for pixel at the screen's scale: blown up smoothly, its small serif
-// letters would blur. It is a BMP, which Qt reads by itself: left to guess the format, the
-// reader would load every image plugin at start-up to ask each one about the file.
-QPixmap loadHoldPicture(qreal scale) {
+// The HOLD picture, a BMP, which Qt reads by itself: left to guess the format, the reader
+// would load every image plugin at start-up to ask each one about the file.
+QImage loadHoldPicture() {
     QImageReader reader(QStringLiteral(":/hold.bmp"), "bmp");
     reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    QPixmap picture = QPixmap::fromImage(
-        image.scaled(image.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    picture.setDevicePixelRatio(scale);
-    return picture;
+    return reader.read();
 }
 
 void setColor(QWidget* widget, QPalette::ColorRole role, Color color) {
@@ -48,21 +44,6 @@ void setCaption(QWidget* widget, const std::string& caption) {
         row->setCaption(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
         button->setText(text);
-}
-
-void showMessageBox(QWidget* parent, const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
-                    QString::fromStdString(text), QMessageBox::Ok, parent);
-    withoutMaximise(box);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the rest of the window
-    box.exec();
-}
-
-Services withDefaults(Services services, QWidget* window) {
-    if (!services.showMessage)
-        services.showMessage = [window](const std::string& text) { showMessageBox(window, text); };
-    if (!services.exitProgram) services.exitProgram = [] { QApplication::quit(); };
-    return services;
 }
 
 // Brings a widget from the record it shows (none at first) to this one, field by field.
@@ -90,12 +71,7 @@ void present(QWidget* widget, const std::optional<Control>& shown, const Control
 
 }  // namespace
 
-MainWindow::MainWindow(Quorbel& game, Services services)
-    : services_(withDefaults(std::move(services), this)), game_(game) {
-    game_.services = {
-        .showMessage = [this](const std::string& text) { message_ = text; },
-        .exitProgram = [this] { services_.exitProgram(); },
-    };
+MainWindow::MainWindow(Quorbel& game) : FrontEnd(game) {
     // Before anything that may make Qt create and keep the window's accessible interface
     // (from Qt 6.8 on, setWindowTitle does): Qt's generic one would be kept instead of ours.
     installAccessibility();
@@ -108,13 +84,13 @@ MainWindow::MainWindow(Quorbel& game, Services services)
     addKeys();
     game_.Form_Load();
     build();
-    mirror();
+    settle();
 }
 
 // A widget for each control a player acts on or reads, made in stacking order so that later
 // widgets lie over earlier ones. A die paints its own HOLD picture and pips.
 void MainWindow::build() {
-    const QPixmap holdPicture = loadHoldPicture(devicePixelRatio());
+    const QImage holdPicture = loadHoldPicture();
     game_.form.forEachControl([this, &holdPicture](const Control& control) {
         QWidget* widget = nullptr;
         const ControlId id = control.id;
@@ -190,14 +166,36 @@ void MainWindow::mirror() {
     for (int die = 1; die <= kDieCount; ++die)
         widgetFor({ControlName::Rect, die})
             ->setFocusPolicy(game_.isOver() ? Qt::NoFocus : Qt::TabFocus);
-    // Focus goes only where a key can reach: a control on view that takes input.
-    const auto to = std::exchange(game_.focusRequest, std::nullopt);
-    if (to && takesFocus(*to)) widgetFor(*to)->setFocus(Qt::OtherFocusReason);
-    // Each event's result, spoken once focus has moved, so that the focus does not cut it.
-    if (auto news = std::exchange(game_.news, std::nullopt))
-        notice_->say(QString::fromStdString(*news));
-    // The sheet shows its final state behind the message.
-    if (auto text = std::exchange(message_, std::nullopt)) services_.showMessage(*text);
+}
+
+// Focus goes only where a key can reach: a control on view that takes input.
+void MainWindow::focus(ControlId id) {
+    if (takesFocus(id)) widgetFor(id)->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::say(const std::string& words) {
+    notice_->say(QString::fromStdString(words));
+}
+
+// The event that ended the game may still be under way, a category's release with its
+// repaints held off: the message waits until it has returned, and the window is painted.
+void MainWindow::afterPaint(std::function<void()> show) {
+    QTimer::singleShot(0, this, [this, show = std::move(show)] {
+        repaint();
+        show();
+    });
+}
+
+void MainWindow::showMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    withoutMaximise(box);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, as the rest of the window
+    box.exec();
+}
+
+void MainWindow::exitProgram() {
+    QApplication::quit();
 }
 
 QWidget* MainWindow::widgetFor(ControlId id) const {

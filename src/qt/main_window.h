@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/quorbel.h"
+#include "game/front_end.h"
 
 namespace quorbel::qt {
 
@@ -20,31 +20,26 @@ struct KeyRow {
     QString keys, does;
 };
 
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public FrontEnd {
     Q_OBJECT
   public:
-    // Shows the game, and gives it the toolkit's services: a service left empty gets the
-    // real one, the message box or quitting the application.
-    explicit MainWindow(Quorbel& game, Services services = {});
+    // Shows the game. Where the game was given no services, the rating comes in a message
+    // box and Exit quits the application.
+    explicit MainWindow(Quorbel& game);
 
     QWidget* widgetFor(ControlId id) const;
 
-    // Every event comes in here: the handler works on the game, then the widgets
-    // follow the records once.
-    template <class Handler>
-    void dispatch(Handler&& handler) {
-        handler(game_);
-        mirror();
-    }
-
-    // Brings every widget in line with its record, touching only what changed, then
-    // shows the message the game left, if any.
-    void mirror();
+    void mirror() override;
 
   protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void focus(ControlId id) override;
+    void say(const std::string& words) override;
+    void afterPaint(std::function<void()> show) override;
+    void showMessage(const std::string& text) override;
+    void exitProgram() override;
 
   private:
     struct Binding {
@@ -58,9 +53,6 @@ class MainWindow : public QWidget {
     bool takesFocus(ControlId id) const;
     ControlId idOf(const QWidget* widget) const;
 
-    Services services_;
-    std::optional<std::string> message_;  // left by the game, shown once the window is in step
-    Quorbel& game_;
     std::map<ControlId, Binding> bindings_;
     std::vector<KeyRow> keys_;
     Notice* notice_ = nullptr;  // speaks each event's result

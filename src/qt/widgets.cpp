@@ -131,7 +131,7 @@ void Button::paintEvent(QPaintEvent* event) {
     drawMark(painter, rect());
 }
 
-DieButton::DieButton(QWidget* parent, QPixmap holdPicture)
+DieButton::DieButton(QWidget* parent, QImage holdPicture)
     : KeyButton(parent), holdPicture_(std::move(holdPicture)) {
     setFocusPolicy(Qt::TabFocus);
     setCheckable(true);
@@ -182,8 +182,16 @@ void DieButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
     }
     if (records_.hold.visible) {
+        // Pixel for pixel at the scale of the screen painted on now, which a move to another
+        // screen or a change of scale can change: blown up smoothly, its serifs would blur.
+        const qreal scale = painter.device()->devicePixelRatio();
+        if (scaledHold_.isNull() || !qFuzzyCompare(scaledHold_.devicePixelRatio(), scale)) {
+            scaledHold_ = QPixmap::fromImage(holdPicture_.scaled(
+                holdPicture_.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            scaledHold_.setDevicePixelRatio(scale);
+        }
         painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.drawPixmap(inside(records_.hold).topLeft(), holdPicture_);
+        painter.drawPixmap(inside(records_.hold).topLeft(), scaledHold_);
         painter.setRenderHint(QPainter::Antialiasing);
     }
     painter.setPen(Qt::NoPen);

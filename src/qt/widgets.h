@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
@@ -67,7 +68,7 @@ class SheetButton : public KeyButton {
 class DieButton : public KeyButton {
     Q_OBJECT
   public:
-    DieButton(QWidget* parent, QPixmap holdPicture);
+    DieButton(QWidget* parent, QImage holdPicture);
 
     // Takes the records of die 1..6's HOLD picture and pips; repaints if they changed.
     void paintFrom(const Form& form, int die);
@@ -89,7 +90,8 @@ class DieButton : public KeyButton {
     QRect inside(const Control& part) const;  // a part's place on the die
     bool onHoldPicture(const QMouseEvent* event) const;
 
-    QPixmap holdPicture_;
+    QImage holdPicture_;  // at its natural size
+    QPixmap scaledHold_;  // pixel for pixel at the scale last painted at
     Records records_;
     bool pressedOnHold_ = false;
 };

@@ -25,6 +25,7 @@ class StormRunner {
     void step() {
         if (!broken_.empty()) return;
         act();
+        QCoreApplication::processEvents();  // a rating comes once its event has returned
         ++events_;
         observe();
     }

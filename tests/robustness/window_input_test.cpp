@@ -23,7 +23,10 @@ class WindowInput : public qt::WindowTest {
         widgets = std::make_unique<WidgetMap>(*window, game());
     }
     Snapshot now() const { return Snapshot::of(game()); }
-    void click(ControlId id) { QTest::mouseClick((*widgets)[id], Qt::LeftButton); }
+    void click(ControlId id) {
+        QTest::mouseClick((*widgets)[id], Qt::LeftButton);
+        QCoreApplication::processEvents();  // a rating comes once the click has returned
+    }
 
     // Plays until one open category is left, then rolls: its click ends the game. None
     // if forty turns do not get there.

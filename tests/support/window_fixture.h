@@ -35,10 +35,10 @@ class WindowTest : public ::testing::Test {
               Ratings ratings = Ratings::Recorded) {
         window.reset();
         h = std::make_unique<Harness>(Harness::Start::ByTheWindow, dice);
-        if (!services.showMessage && ratings == Ratings::Recorded)
-            services.showMessage = h->recorder().showMessage;
-        if (!services.exitProgram) services.exitProgram = h->recorder().exitProgram;
-        window = std::make_unique<MainWindow>(h->game, std::move(services));
+        if (services.showMessage || ratings == Ratings::InTheMessageBox)
+            h->game.services.showMessage = std::move(services.showMessage);
+        if (services.exitProgram) h->game.services.exitProgram = std::move(services.exitProgram);
+        window = std::make_unique<MainWindow>(h->game);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -56,10 +56,14 @@ class WindowTest : public ::testing::Test {
         return game().form.find(control).caption;
     }
 
-    void click(ControlId control) { QTest::mouseClick(widget(control), Qt::LeftButton); }
+    // A click, and what the window does once it has returned: a rating comes then.
+    void click(ControlId control) {
+        QTest::mouseClick(widget(control), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
     void roll(const std::vector<int>& faces) {
         h->random.queueFaces(faces);
-        QTest::mouseClick(button(ControlName::press), Qt::LeftButton);
+        click({ControlName::press});
         EXPECT_EQ(h->random.left(), 0u) << "every die that is not held takes one draw";
     }
 

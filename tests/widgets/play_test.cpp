@@ -254,8 +254,8 @@ TEST_F(PlayTest, AWholeGameEndsWithItsRatingAndRestartsAfresh) {
     EXPECT_EQ(h->exits, 1);
 
     click(id(restart));
-    Harness other(Harness::Start::ByTheWindow);
-    MainWindow fresh(other.game, other.recorder());
+    Harness other;  // loaded already: the window's own load starts it afresh all the same
+    MainWindow fresh(other.game);
     fresh.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
     EXPECT_EQ(game().state, other.game.state);
@@ -264,6 +264,10 @@ TEST_F(PlayTest, AWholeGameEndsWithItsRatingAndRestartsAfresh) {
     const auto now = widgetLines(window.get()), expected = widgetLines(&fresh);
     ASSERT_EQ(now.size(), expected.size());
     for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], expected[i]) << "widget " << i;
+
+    window.reset();  // the game keeps the services it was given, and none of the window's
+    game().exitgame_Click();
+    EXPECT_EQ(h->exits, 2);
 }
 
 }  // namespace

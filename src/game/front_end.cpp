@@ -1,0 +1,37 @@
+#include "game/front_end.h"
+
+#include <utility>
+
+namespace quorbel {
+
+FrontEnd::FrontEnd(Quorbel& game) : game_(game), given_(game.services) {
+    game_.services = {
+        .showMessage = [this](const std::string& text) { message_ = text; },
+        .exitProgram =
+            [this] {
+                if (given_.exitProgram)
+                    given_.exitProgram();
+                else
+                    exitProgram();
+            },
+    };
+}
+
+FrontEnd::~FrontEnd() {
+    game_.services = std::move(given_);
+}
+
+void FrontEnd::settle() {
+    mirror();
+    if (const auto to = std::exchange(game_.focusRequest, std::nullopt)) focus(*to);
+    if (const auto news = std::exchange(game_.news, std::nullopt)) say(*news);
+    if (auto text = std::exchange(message_, std::nullopt))
+        afterPaint([this, text = std::move(*text)] {
+            if (given_.showMessage)
+                given_.showMessage(text);
+            else
+                showMessage(text);
+        });
+}
+
+}  // namespace quorbel
