@@ -10,6 +10,7 @@ fails with what it waited for."""
 
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -105,6 +106,19 @@ def text(obj):
     except NotImplementedError:
         contents = ""
     return " ".join(part for part in (obj.name, contents) if part)
+
+
+def blue_on_screen(obj):
+    """How many pixels of obj's box on screen show the blue of a closed category's text."""
+    box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    magick = ["magick"] if shutil.which("magick") else []
+    shot = subprocess.run([*magick, "import", "-silent", "-window", "root", "-crop",
+                           f"{box.width}x{box.height}+{box.x}+{box.y}", "+repage", "png:-"],
+                          capture_output=True, check=True).stdout
+    count = subprocess.run([*(magick or ["convert"]), "png:-", "-alpha", "off", "-fx",
+                            "r<0.12 && g<0.12 && b>0.88", "-format", "%[fx:round(mean*w*h)]",
+                            "info:"], input=shot, capture_output=True, check=True).stdout
+    return int(count.split()[-1])
 
 
 def describe(obj):

@@ -91,6 +91,10 @@ right=$((box_x + box_w > 395 ? box_x + box_w : 395))
 bottom=$((box_y + box_h > 385 ? box_y + box_h : 385))
 grab -window root -crop "${right}x${bottom}+0+0" +repage "$OUT_DIR/end_screen.png"
 note "screenshots $OUT_DIR/end_message.png, $OUT_DIR/end_screen.png"
+# Behind the box the last claim already shows blue (its caption and the totals are held
+# against the sheet once the box has gone, below).
+[ "$(blue_in "$OUT_DIR/end_screen.png" "${CATEGORIES[LAST]}")" -gt 20 ] ||
+    fail "behind the rating, ${CATEGORIES[LAST]} is not blue"
 
 # Return presses the box's OK button.
 box_gone() { ! visible_windows | grep -qx "$box"; }
@@ -119,6 +123,11 @@ done
 [ "$(dice_red "$f")" = "0 0 0 0 0 0 " ] || fail "dice show pips after the game"
 check_sheet "$f"
 crop "$f" "$(label_rect tott)" "$TMP_DIR/tott.end.png"
+for name in "${CATEGORIES[LAST]}" totl tott; do
+    crop "$f" "$(label_rect "$name")" "$TMP_DIR/final.png"
+    crop "$OUT_DIR/end_screen.png" "$(label_rect "$name")" "$TMP_DIR/behind.png"
+    same "$TMP_DIR/final.png" "$TMP_DIR/behind.png" || fail "$name behind the rating is not final"
+done
 ! same "$TMP_DIR/tott.start.png" "$TMP_DIR/tott.end.png" || fail "the grand total reads as at the start"
 note "finished sheet: 16 blue categories, new totals, Restart and Exit shown, Roll gone"
 

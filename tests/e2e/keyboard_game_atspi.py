@@ -223,6 +223,18 @@ def finish(objs):
     if not re.search(rf"\b{total}\b", words):
         fail(f"the rating message does not name the grand total {total}: {words!r}")
     print(f"rating ({box.getRoleName()}): {words!r}")
+    # Behind the box the sheet is final: every row the box leaves in view, the last claimed
+    # too, is blue.
+    over = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def in_view(obj):
+        row = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return row.y >= over.y + over.height or row.y + row.height <= over.y
+
+    seen = [i for i in SHEET if in_view(objs[i])]
+    pale = [CATEGORIES[i - 7] for i in seen if atspi.blue_on_screen(objs[i]) < 20]
+    if pale or SHEET[-1] not in seen:
+        fail(f"behind the rating these rows are not blue: {pale}, of {len(seen)} in view")
     key("Return")
     atspi.wait_until("the rating message to close",
                      lambda: not atspi.find_all(app, (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)))

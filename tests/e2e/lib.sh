@@ -170,10 +170,10 @@ dice_red() { dice_count "$1" 255 0 0 40; }
 # Black pixels of each die's HOLD picture on FILE (it lies at left + 3, top + 25).
 dice_hold_ink() { dice_count "$1" 0 0 0 60 54x12+3+25; }
 
-# click X Y: a left click at window coordinates.
+# click X Y: a left click at window coordinates, the button held down as a hand holds it.
 click() {
     alive "$GAME_PID" || fail "the game is no longer running"
-    xdotool mousemove --window "$WIN" "$1" "$2" click 1
+    xdotool mousemove --window "$WIN" "$1" "$2" mousedown 1 sleep 0.12 mouseup 1
 }
 
 # Die n (1..6): its square, and the top left corner of it.
