@@ -33,6 +33,7 @@ class KeyboardTest : public WindowTest {
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
         ASSERT_NE(focus(), nullptr);
         QTest::keyClick(focus(), k, modifiers);
+        QCoreApplication::processEvents();  // a rating comes once the key has been handled
         ASSERT_NE(focus(), nullptr);
         EXPECT_TRUE(focus()->isVisible() && focus()->isEnabled())
             << focus()->accessibleName().toStdString();
@@ -100,6 +101,8 @@ TEST_F(KeyboardTest, KeysActOnceAPressWhereverTheFocusIs) {
         {id(Rect, 4), Qt::Key_Q, none, id(sxkind), {}, 1, 0},
         {id(Rect, 2), Qt::Key_Left, Qt::ShiftModifier, id(numbers, 1), {}, 1, 0},
         {id(Rect, 2), Qt::Key_Left, Qt::KeypadModifier, id(numbers, 1), {}, 1, 0},
+        {id(Rect, 2), Qt::Key_Left, Qt::AltModifier, id(numbers, 1), {}, 1, 0},
+        {id(Rect, 3), Qt::Key_Down, Qt::KeypadModifier, id(Rect, 5), {}, 1, 0},
         {id(chance), Qt::Key_Return, none, id(press), {}, 0, 1},
         {id(chance), Qt::Key_Space, none, id(press), {}, 0, 1},
     };
