@@ -168,9 +168,9 @@ void MainWindow::mirror() {
             ->setFocusPolicy(game_.isOver() ? Qt::NoFocus : Qt::TabFocus);
 }
 
-// Focus goes only where a key can reach: a control on view that takes input.
 void MainWindow::focus(ControlId id) {
-    if (takesFocus(id)) widgetFor(id)->setFocus(Qt::OtherFocusReason);
+    QWidget* widget = widgetFor(id);
+    if (widget && widget->isVisibleTo(this)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::say(const std::string& words) {
@@ -207,21 +207,6 @@ ControlId MainWindow::idOf(const QWidget* widget) const {
     for (const auto& [id, binding] : bindings_)
         if (binding.widget == widget) return id;
     return {};
-}
-
-bool MainWindow::takesFocus(ControlId id) const {
-    const QWidget* widget = widgetFor(id);
-    return widget && widget->isVisibleTo(this) && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus);
-}
-
-// Focus goes where an arrow or a letter points: any row of the sheet, or a control that
-// takes focus. Nothing moves where nothing is.
-void MainWindow::moveFocus(ControlId to) const {
-    QWidget* widget = widgetFor(to);
-    if (widget && widget->isVisible() &&
-        (widget->focusPolicy() != Qt::NoFocus || qobject_cast<SheetButton*>(widget)))
-        widget->setFocus(Qt::OtherFocusReason);
 }
 
 // The keypad is left to the screen reader, but for its arrows: no game key acts there.

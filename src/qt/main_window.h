@@ -2,23 +2,17 @@
 // step with its record.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "game/front_end.h"
+#include "game/keys.h"
 
 namespace quorbel::qt {
 
 class Notice;
-
-// One row of the key list: the keys as a player reads them, and what they do.
-struct KeyRow {
-    QString keys, does;
-};
 
 class MainWindow : public QWidget, public FrontEnd {
     Q_OBJECT
@@ -48,13 +42,12 @@ class MainWindow : public QWidget, public FrontEnd {
     };
 
     void addKeys();
+    void pressed(const KeyBinding& key);
     void build();
-    void moveFocus(ControlId to) const;
-    bool takesFocus(ControlId id) const;
     ControlId idOf(const QWidget* widget) const;
 
     std::map<ControlId, Binding> bindings_;
-    std::vector<KeyRow> keys_;
+    QAction* quit_ = nullptr;   // also a key of the key list
     Notice* notice_ = nullptr;  // speaks each event's result
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/focus.h"
+#include "game/keys.h"
 #include "harness.h"
 
 namespace quorbel::test {
@@ -84,6 +85,40 @@ TEST(Focus, TheGameSendsFocusToRollDieOneAndRestart) {
     EXPECT_EQ(h.game.focusRequest, (ControlId{restart, 0})) << "the end of the game";
     h.game.click({restart, 0});
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "a new game";
+}
+
+// A press names a key of the table only as a plain key of the main block, but for the
+// arrows, which walk with any modifier, on the keypad and while held.
+TEST(Focus, APressNamesAGameKeyOnlyAsTheTableNamesIt) {
+    struct Row {
+        std::string_view name;
+        bool keypad, repeat;
+        std::optional<KeyCommand> command;
+    };
+    using enum KeyCommand;
+    const Row rows[] = {
+        {"R", false, false, Roll},
+        {"Ctrl+R", false, false, Roll},
+        {"R", false, true, {}},
+        {"Alt+R", false, false, {}},
+        {"3", true, false, {}},
+        {"3", false, false, HoldDie},
+        {"Shift+K", false, false, PreviousCategory},
+        {"Ctrl+Alt+Left", true, true, Walk},
+        {"Meta+Down", false, false, Walk},
+        {"Ctrl+Q", false, false, Quit},
+        {"F1", false, false, ShowKeys},
+        {"Shift+F1", false, false, {}},
+    };
+    for (const Row& row : rows) {
+        const KeyBinding* key = findKey(row.name, row.keypad, row.repeat);
+        EXPECT_EQ(key ? std::optional(key->command) : std::nullopt, row.command) << row.name;
+    }
+    Harness h;  // an arrow onto the sheet, a letter to its category
+    EXPECT_EQ(pressKey(h.game, *findKey("Left", false, false), {Rect, 1}), KeyEffect::None);
+    EXPECT_EQ(h.game.focusRequest, (ControlId{numbers, 1}));
+    pressKey(h.game, *findKey("Shift+K", false, false), {press, 0});
+    EXPECT_EQ(h.game.focusRequest, (ControlId{fvkind, 0}));
 }
 
 }  // namespace
