@@ -4,6 +4,44 @@
 
 namespace quorbel {
 
+Element elementOf(ControlId id) {
+    switch (id.name) {
+        using enum ControlName;
+        case upscores:
+        case lwscores:
+            return Element::Heading;
+        case totu:
+        case totl:
+        case tott:
+            return Element::Total;
+        case press:
+        case restart:
+        case exitgame:
+            return Element::Button;
+        case Rect:
+            return Element::Die;
+        case hold:
+        case pip:
+            return Element::PaintedByDie;
+        default:
+            return Element::Category;
+    }
+}
+
+bool tabStop(const Quorbel& game, ControlId id) {
+    const Control& control = game.form.find(id);
+    switch (elementOf(id)) {
+        case Element::Button:
+            return control.visible && control.enabled;
+        case Element::Die:
+            return !game.isOver();
+        case Element::Category:
+            return claimable(control);
+        default:
+            return false;
+    }
+}
+
 FrontEnd::FrontEnd(Quorbel& game) : game_(game), given_(game.services) {
     game_.services = {
         .showMessage = [this](const std::string& text) { message_ = text; },

@@ -4,6 +4,7 @@
 // order wrong.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,22 @@
 #include "game/quorbel.h"
 
 namespace quorbel {
+
+// What a front end makes for a control: a heading; a row of the sheet that the arrow keys
+// reach, a category (a button) or a total (read only); a push button; a die, a check box
+// that paints its HOLD picture and pips; or nothing, for those pictures and pips.
+enum class Element : std::uint8_t { Heading, Category, Total, Button, Die, PaintedByDie };
+Element elementOf(ControlId id);
+
+// A category takes clicks, Tab and Space while it can be claimed: open, in a turn. Closed
+// or between turns, it reads as unavailable, and the arrows still reach it.
+inline bool claimable(const Control& label) {
+    return label.enabled && !isClosed(label);
+}
+
+// Whether Tab stops at a control now: Roll, Restart and Exit while on view and enabled, the
+// dice while the game is on (blank at its end, they take no stop), a claimable category.
+bool tabStop(const Quorbel& game, ControlId id);
 
 class FrontEnd {
   public:

@@ -5,6 +5,7 @@
 #include "dice/dice.h"
 #include "game/categories.h"
 #include "game/focus.h"
+#include "game/front_end.h"
 
 namespace quorbel {
 
@@ -77,20 +78,16 @@ const KeyBinding* findKey(std::string_view name, bool keypad, bool repeat) {
 bool reachable(const Quorbel& game, ControlId id) {
     const Control& control = game.form.find(id);
     if (!control.visible) return false;
-    switch (id.name) {
-        using enum ControlName;
-        case Rect:
+    switch (elementOf(id)) {
+        case Element::Die:
             return !game.isOver();
-        case totu:
-        case totl:
-        case tott:
+        case Element::Category:
+        case Element::Total:
             return true;
-        case press:
-        case restart:
-        case exitgame:
+        case Element::Button:
             return control.enabled;
         default:
-            return categoryLabelled(id) != nullptr;
+            return false;
     }
 }
 

@@ -64,7 +64,7 @@ void present(QWidget* widget, const std::optional<Control>& shown, const Control
     // A row of the sheet stays enabled, so that the arrow keys reach it at any time; a
     // category takes Tab, clicks and Space only while it can be claimed: open, in a turn.
     auto* row = qobject_cast<SheetButton*>(widget);
-    if (row && row->category()) row->setClaimable(control.enabled && !isClosed(control));
+    if (row && row->category()) row->setClaimable(claimable(control));
     if (changed(&Control::enabled) && !row) widget->setEnabled(control.enabled);
     if (changed(&Control::visible)) widget->setVisible(control.visible);
 }
@@ -95,30 +95,31 @@ void MainWindow::build() {
         QWidget* widget = nullptr;
         const ControlId id = control.id;
         const auto click = [this, id] { dispatch([id](Quorbel& game) { game.click(id); }); };
-        switch (control.kind) {
-            case ControlKind::Label:
-                if (categoryLabelled(id)) {
-                    auto* category = new SheetButton(this, true);
-                    connect(category, &QAbstractButton::clicked, this, click);
-                    widget = category;
-                } else if (id.name == ControlName::totu || id.name == ControlName::totl ||
-                           id.name == ControlName::tott) {
-                    widget = new SheetButton(this, false);
-                } else {
-                    auto* label = new QLabel(this);
-                    label->setTextFormat(Qt::PlainText);
-                    label->setAutoFillBackground(true);
-                    widget = label;
-                }
+        switch (elementOf(id)) {
+            case Element::Category: {
+                auto* category = new SheetButton(this, true);
+                connect(category, &QAbstractButton::clicked, this, click);
+                widget = category;
                 break;
-            case ControlKind::PushButton: {
+            }
+            case Element::Total:
+                widget = new SheetButton(this, false);
+                break;
+            case Element::Heading: {
+                auto* label = new QLabel(this);
+                label->setTextFormat(Qt::PlainText);
+                label->setAutoFillBackground(true);
+                widget = label;
+                break;
+            }
+            case Element::Button: {
                 auto* button = new Button(this);
                 button->setAutoDefault(true);  // Enter, like Space, clicks the focused button
                 connect(button, &QPushButton::clicked, this, click);
                 widget = button;
                 break;
             }
-            case ControlKind::DieSquare: {
+            case Element::Die: {
                 auto* die = new DieButton(this, holdPicture);
                 const int n = id.index;
                 // A key on a die does what a press in it does.
@@ -130,8 +131,7 @@ void MainWindow::build() {
                 widget = die;
                 break;
             }
-            case ControlKind::Picture:
-            case ControlKind::Pip:
+            case Element::PaintedByDie:
                 return;
         }
         bindings_[id].widget = widget;
@@ -165,7 +165,7 @@ void MainWindow::mirror() {
     // After the game's end the blank dice leave the Tab chain.
     for (int die = 1; die <= kDieCount; ++die)
         widgetFor({ControlName::Rect, die})
-            ->setFocusPolicy(game_.isOver() ? Qt::NoFocus : Qt::TabFocus);
+            ->setFocusPolicy(tabStop(game_, {ControlName::Rect, die}) ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void MainWindow::focus(ControlId id) {
