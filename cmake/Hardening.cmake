@@ -2,10 +2,10 @@
 # calls, a strong stack protector, format checks, and relocations made read-only and
 # bound at start-up (relro, bindnow); PIE is the compiler's default there. Linked into
 # the program that is shipped and into the floor it is benchmarked against. Left out of
-# Debug builds, as fortify needs the optimiser.
+# Debug builds, as fortify needs the optimiser, and out of the page's WebAssembly.
 add_library(quorbel_hardening INTERFACE)
 find_program(DPKG_BUILDFLAGS dpkg-buildflags)
-if(DPKG_BUILDFLAGS AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+if(DPKG_BUILDFLAGS AND NOT EMSCRIPTEN AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
       COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all

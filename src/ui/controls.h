@@ -66,6 +66,25 @@ struct ControlId {
     auto operator<=>(const ControlId&) const = default;
 };
 
+// A control as a message or a page names it, with its index if it is in an array:
+// "numbers(3)".
+inline std::string nameOf(ControlId id) {
+    switch (id.name) {
+        // NOLINTBEGIN(bugprone-macro-parentheses): a control's name, not an expression
+#define QUORBEL_ONE(name)   \
+    case ControlName::name: \
+        return #name;
+#define QUORBEL_MANY(name)  \
+    case ControlName::name: \
+        return #name "(" + std::to_string(id.index) + ")";
+        QUORBEL_CONTROLS(QUORBEL_ONE, QUORBEL_MANY)
+#undef QUORBEL_ONE
+#undef QUORBEL_MANY
+        // NOLINTEND(bugprone-macro-parentheses)
+    }
+    return "control";
+}
+
 struct Control {
     ControlId id;
     ControlKind kind = ControlKind::Label;

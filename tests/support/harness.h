@@ -87,22 +87,6 @@ inline std::vector<ControlId> openCategories(const Form& form) {
     return open;
 }
 
-// A control as a message names it, with its index if it is in an array: "numbers(3)".
-inline std::string nameOf(ControlId id) {
-    switch (id.name) {
-#define QUORBEL_ONE(name)   \
-    case ControlName::name: \
-        return #name;
-#define QUORBEL_MANY(name)  \
-    case ControlName::name: \
-        return #name "(" + std::to_string(id.index) + ")";
-        QUORBEL_CONTROLS(QUORBEL_ONE, QUORBEL_MANY)
-#undef QUORBEL_ONE
-#undef QUORBEL_MANY
-    }
-    return "control";
-}
-
 // Every control of a started game in stacking order, headings, pips and the template too.
 inline std::vector<Control> snapshot(const Form& form) {
     std::vector<Control> all;

@@ -49,7 +49,7 @@ const std::array<Sheet, kCategoryCount>& sheets() {
             const std::string prefix = row.claimedPrefix.empty() ? std::string(row.name) + ":"
                                                                  : std::string(row.claimedPrefix);
             rows[c] = {&row,
-                       test::nameOf(row.label),
+                       nameOf(row.label),
                        freshGame().form.find(row.label).caption,
                        prefix,
                        kPossible[c],

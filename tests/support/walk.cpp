@@ -26,7 +26,7 @@ std::string describe(const Event& event) {
         return "mouse down, button " + std::to_string(event.button) + ", shift " +
                std::to_string(event.shift) + ", at (" + number(event.x, 9) + ", " +
                number(event.y, 9) + ")";
-    std::string text = "click " + test::nameOf(event.target);
+    std::string text = "click " + nameOf(event.target);
     if (event.target.name == ControlName::press) {
         text += ", draws";
         for (double r : event.draws) text += " " + number(r, 17);
