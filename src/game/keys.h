@@ -43,6 +43,12 @@ struct GameKey {
     std::vector<KeyBinding> bindings;
 };
 
+// The key list's title, its name for a reader, and its two columns' headings.
+inline constexpr std::string_view kKeyListTitle = "Quorbel keys";
+inline constexpr std::string_view kKeyListName = "Keys";
+inline constexpr std::string_view kKeyColumn = "Key";
+inline constexpr std::string_view kDoesColumn = "What it does";
+
 // Every row of the key list, in the order it shows them.
 const std::vector<GameKey>& gameKeys();
 

@@ -39,14 +39,14 @@ class KeyTable : public QTreeWidget {
 // Escape or Close shuts it.
 QDialog* keyList(QWidget* parent) {
     auto* list = new QDialog(parent);
-    list->setWindowTitle(QStringLiteral("Quorbel keys"));
+    list->setWindowTitle(toQString(kKeyListTitle));
     withoutMaximise(*list);
     auto* table = new KeyTable(list);
     table->setColumnCount(2);
-    table->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("What it does")});
+    table->setHeaderLabels({toQString(kKeyColumn), toQString(kDoesColumn)});
     table->setRootIsDecorated(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAccessibleName(QStringLiteral("Keys"));
+    table->setAccessibleName(toQString(kKeyListName));
     for (const GameKey& key : gameKeys())
         new QTreeWidgetItem(table, {toQString(key.keys), toQString(key.does)});
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, list);
@@ -81,7 +81,7 @@ void MainWindow::addKeys() {
             auto* action = new QAction(this);
             action->setShortcuts(keys);
             action->setAutoRepeat(key.walks());
-            connect(action, &QAction::triggered, this, [this, &key] { pressed(key); });
+            connect(action, &QAction::triggered, this, [this, row = &key] { pressed(*row); });
             addAction(action);
             if (key.command == KeyCommand::Quit) quit_ = action;
         }

@@ -1,5 +1,6 @@
 #include "web/page.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -38,10 +39,10 @@ std::string px(int pixels) {
 
 // 0x00BBGGRR to the page's #rrggbb.
 std::string cssColor(Color color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF,
+    std::array<char, 8> text{};
+    std::snprintf(text.data(), text.size(), "#%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF,
                   (color >> 16) & 0xFF);
-    return text;
+    return text.data();
 }
 
 // The faces the desktop draws with: Anton for Impact, Liberation Serif, the metric twin of
@@ -59,8 +60,9 @@ int dieOf(ControlId id) {
 
 // The page's mouse buttons (left, middle, right) as the game numbers them.
 int buttonOf(int pageButton) {
-    constexpr int kButtons[] = {1, 4, 2};
-    return pageButton >= 0 && pageButton < 3 ? kButtons[pageButton] : 0;
+    constexpr std::array kButtons{1, 4, 2};
+    return pageButton >= 0 && pageButton < 3 ? kButtons.at(static_cast<std::size_t>(pageButton))
+                                             : 0;
 }
 
 // A modal dialog: a heading, a body element, and one button that closes it.
@@ -139,9 +141,9 @@ void Page::build() {
                 break;
             }
         }
-        constexpr const char* kClasses[] = {"heading", "category", "total",
-                                            "push",    "die",      "painted"};
-        setAttribute(element, "class", kClasses[static_cast<int>(kind)]);
+        constexpr std::array<const char*, 6> kClasses{"heading", "category", "total",
+                                                      "push",    "die",      "painted"};
+        setAttribute(element, "class", kClasses.at(static_cast<std::size_t>(kind)));
         setAttribute(element, "id", name);
         ids_.emplace(name, control.id);
         bindings_.emplace(control.id, Binding{element, std::nullopt, {}, {}, 0});
@@ -290,7 +292,7 @@ ControlId Page::idOf(const val& element) const {
 }
 
 void Page::handle(const val& event) {
-    const std::string type = event["type"].as<std::string>();
+    const auto type = event["type"].as<std::string>();
     // Focus frames show while the player is at the keyboard: from any key to any press.
     if (type == "keydown" || type == "pointerdown")
         window_["classList"].call<void>("toggle", std::string("keys"), type == "keydown");
@@ -348,7 +350,7 @@ void Page::clicked(const val& event) {
 
 // A game key, named as the key table names it: modifiers first, then the key ("Shift+K").
 void Page::keyDown(const val& event) {
-    std::string key = event["key"].as<std::string>();
+    auto key = event["key"].as<std::string>();
     const bool repeat = event["repeat"].as<bool>();
     if (key == "Enter" && repeat) return event.call<void>("preventDefault");  // one click a press
     if (key.size() == 1) {
@@ -382,15 +384,18 @@ void Page::keyDown(const val& event) {
 // A table of every key and what it does, one row a key; Escape or Close shuts it.
 void Page::showKeys() {
     if (keys_.isNull()) {
-        keys_ = dialog("keys", "Quorbel keys", "table", "Close");
+        keys_ = dialog("keys", std::string(kKeyListTitle), "table", "Close");
         val table = bodyOf(keys_);
-        for (const GameKey& key : gameKeys()) {
-            val row = create("tr", table);
-            val keys = create("th", row);
-            setAttribute(keys, "scope", "row");
-            keys.set("textContent", key.keys);
-            create("td", row).set("textContent", key.does);
-        }
+        setAttribute(table, "aria-label", std::string(kKeyListName));
+        const auto row = [&table](std::string_view keys, std::string_view does, bool heading) {
+            val line = create("tr", table);
+            val first = create("th", line);
+            setAttribute(first, "scope", heading ? "col" : "row");
+            first.set("textContent", std::string(keys));
+            create(heading ? "th" : "td", line).set("textContent", std::string(does));
+        };
+        row(kKeyColumn, kDoesColumn, true);
+        for (const GameKey& key : gameKeys()) row(key.keys, key.does, false);
     }
     keys_.call<void>("showModal");
 }
