@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what Quorbel needs on Debian 12 or 13: by default what building and playing
-# need; with --test, also what every test, benchmark and the fuzzer need.
+# need; with --web, what building the page needs instead; with --test, what every test,
+# benchmark and the fuzzer need as well, the page's included.
 # With --list, only prints the package names of that set, one a line.
-#   install-deps.sh [--test] [--list]
+#   install-deps.sh [--web] [--test] [--list]
 set -euo pipefail
 
 # The compiler, CMake and Ninja, Qt's development files, the icons' converter, and what
@@ -12,7 +13,12 @@ play=(
   qt6-base-dev libgl-dev qt6-qpa-plugins qt6-wayland
   librsvg2-bin fonts-liberation
 )
+# The page: emscripten, and the tools that subset its fonts and draw its icons.
+web=(
+  cmake ninja-build emscripten fonttools python3-brotli librsvg2-bin fonts-liberation
+)
 test=(
+  "${web[@]}" chromium chromium-driver python3-selenium python3-pil
   libgtest-dev libbenchmark-dev qt6-base-private-dev
   clang-tidy clazy gcovr
   valgrind
@@ -27,11 +33,14 @@ packages=("${play[@]}")
 list=false
 for arg in "$@"; do
   case $arg in
-    --test) packages+=("${test[@]}") ;;
+    --web) packages=("${web[@]}") ;;
+    --test) packages=("${play[@]}" "${test[@]}") ;;
     --list) list=true ;;
-    *) echo "usage: install-deps.sh [--test] [--list]" >&2; exit 2 ;;
+    *) echo "usage: install-deps.sh [--web] [--test] [--list]" >&2; exit 2 ;;
   esac
 done
+# Each package once, in the order first named.
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
 if $list; then
   printf '%s\n' "${packages[@]}"
   exit 0
