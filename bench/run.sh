@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every benchmark and prints the figures: the game core, the real
-# widgets (offscreen), then start-up and memory against a bare Qt window under Xvfb.
+# widgets (offscreen), start-up and memory against a bare Qt window under Xvfb, then the
+# page in headless Chromium (bench/web_bench.py), beside the desktop's first frame.
 #
 #   bash bench/run.sh [runs]     (start-up runs per program; default 30)
 #
@@ -33,3 +34,8 @@ echo "== the real widgets, offscreen: us per event, widgets touched"
 echo
 echo "== start-up and memory against the floor, under Xvfb"
 bash bench/startup.sh "$build" "${1:-30}"
+echo
+echo "== the page in headless Chromium, on localhost"
+cmake --preset web >/dev/null
+cmake --build --preset web >/dev/null
+/usr/bin/python3 bench/web_bench.py build/web/site
