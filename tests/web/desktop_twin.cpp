@@ -1,22 +1,15 @@
-// The desktop window in the state a page test reached, for the test to hold the page against:
-// it replays the test's steps on scripted dice under Qt's offscreen platform, and writes the
-// window's pixels and every control's words where asked. A step is one argument:
-//   roll=4,3,5,2,5,1  Roll, the dice that are not held showing these faces
-//   press=3           a press in the middle of die 3
-//   click=chance      a click on a control, by the name the page gives its element
-//   shot=FILE.png     the window as it is now
-//   words=FILE.tsv    each control's element name, accessible name, description and state (hidden,
-//   checked, disabled)
-// Each rating the game gave is written out at the end, a line each.
+// The desktop window, offscreen, after a page test's steps on the same dice, for the test to
+// hold the page against. Steps: roll=4,3,5,2,5,1 (the dice not held), press=3 (die 3),
+// click=chance, shot=FILE.png (the window's pixels) and words=FILE.tsv (each control's name,
+// description and state, hidden, checked or disabled, as a screen reader reads them). The
+// ratings are written out at the end, a line each.
+#include <QAccessible>
 #include <QApplication>
-#include <QFile>
-#include <QTextStream>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 
-#include "game/front_end.h"
-#include "game/spoken.h"
 #include "harness.h"
 #include "qt/main_window.h"
 
@@ -52,23 +45,19 @@ int main(int argc, char* argv[]) {
         } else if (verb == "shot") {
             window.repaint();
             if (!window.grab().save(QString::fromStdString(what))) return 1;
-        } else if (verb == "words") {
-            QFile file(QString::fromStdString(what));
-            if (!file.open(QIODevice::WriteOnly)) return 1;
-            QTextStream out(&file);
+        } else if (verb == "words") {  // as the window's accessible interfaces give them
+            std::ofstream out(what);
             for (const auto& [name, id] : byName) {
-                if (elementOf(id) == Element::PaintedByDie) continue;
-                const Control& control = h.game.form.find(id);
-                const bool checked = id.name == ControlName::Rect && h.held(id.index);
-                const bool disabled =
-                    elementOf(id) == Element::Category ? !claimable(control) : !control.enabled;
-                out << QString::fromStdString(name) << '\t'
-                    << QString::fromStdString(accessibleName(h.game, id)) << '\t'
-                    << QString::fromStdString(accessibleDescription(h.game, id)) << '\t'
-                    << (!control.visible ? "hidden"
-                        : checked        ? "checked"
-                        : disabled       ? "disabled"
-                                         : "")
+                QWidget* widget = window.widgetFor(id);
+                if (!widget) continue;
+                const QAccessibleInterface* ax = QAccessible::queryAccessibleInterface(widget);
+                const QAccessible::State state = ax->state();
+                out << name << '\t' << ax->text(QAccessible::Name).toStdString() << '\t'
+                    << ax->text(QAccessible::Description).toStdString() << '\t'
+                    << (!widget->isVisible() ? "hidden"
+                        : state.checked      ? "checked"
+                        : state.disabled     ? "disabled"
+                                             : "")
                     << '\n';
             }
         } else {
