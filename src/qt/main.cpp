@@ -4,13 +4,14 @@
 #include <QImageReader>
 
 #include "dice/random_source.h"
+#include "qt/look.h"
 #include "qt/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // The name is also the message boxes' title. A display name would be appended to
     // every window title ("Quorbel! — Quorbel"), so none is set.
-    QApplication::setApplicationName(QStringLiteral("Quorbel"));
+    QApplication::setApplicationName(quorbel::qt::toQString(quorbel::kApplicationName));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The launcher's name and icon, so that docks and task bars match window and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quorbel.Quorbel"));

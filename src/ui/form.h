@@ -9,6 +9,8 @@ inline constexpr int kWindowWidth = 395;
 inline constexpr int kWindowHeight = 385;
 inline constexpr Color kWindowColor = kYellow;
 inline constexpr std::string_view kWindowCaption = "Quorbel!";
+// The program's name, which its message boxes are titled with.
+inline constexpr std::string_view kApplicationName = "Quorbel";
 
 // Each die has seven pip places; pip k (1..42) is place (k - 1) % 7 + 1 of die (k - 1) / 7 + 1.
 inline constexpr int kPipsPerDie = 7;

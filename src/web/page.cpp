@@ -159,8 +159,7 @@ void Page::build() {
     notice_ = create("div", body);
     setAttribute(notice_, "class", "notice");
     setAttribute(notice_, "role", "status");
-    // Titled as the desktop's message box is, with the application's name.
-    message_ = dialog("message", "Quorbel", "p", "OK");
+    message_ = dialog("message", std::string(kApplicationName), "p", "OK");
 }
 
 void Page::present(Binding& binding, const Control& control) {
