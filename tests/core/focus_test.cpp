@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/focus.h"
+#include "game/front_end.h"
 #include "game/keys.h"
 #include "harness.h"
 
@@ -70,19 +71,32 @@ TEST(Focus, EveryCategoryIsTwoLettersAwayAtMost) {
         }
 }
 
+// And where Tab stops on the way: Roll while it can roll, the dice while the game is on, a
+// category while it can be claimed, Restart and Exit at the end.
 TEST(Focus, TheGameSendsFocusToRollDieOneAndRestart) {
     Harness h;
+    const auto stops = [&h] {
+        std::string out;
+        for (ControlId id : {ControlId{press}, {Rect, 1}, {chance}, {restart}, {exitgame}})
+            out += tabStop(h.game, id) ? '1' : '0';
+        return out;
+    };
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "at start-up";
+    EXPECT_EQ(stops(), "11000");
     h.game.focusRequest.reset();
     for (int roll = 1; roll <= 4; ++roll) h.rollTo({1, 2, 3, 4, 5, 6});
     EXPECT_FALSE(h.game.focusRequest) << "Roll keeps the focus while it can roll";
     h.rollTo({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(h.game.focusRequest, (ControlId{Rect, 1})) << "Roll is spent";
+    EXPECT_EQ(stops(), "01100");
     h.game.click({chance, 0});
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "a new turn";
+    h.rollTo({1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(stops(), "11000") << "a closed category takes no Tab";
     for (ControlId id : categoryLabels())
         if (!(id == ControlId{chance, 0})) h.enter({1, 1, 2, 2, 3, 5}, id);
     EXPECT_EQ(h.game.focusRequest, (ControlId{restart, 0})) << "the end of the game";
+    EXPECT_EQ(stops(), "00011");
     h.game.click({restart, 0});
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "a new game";
 }
