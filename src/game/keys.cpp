@@ -76,19 +76,9 @@ const KeyBinding* findKey(std::string_view name, bool keypad, bool repeat) {
 }
 
 bool reachable(const Quorbel& game, ControlId id) {
-    const Control& control = game.form.find(id);
-    if (!control.visible) return false;
-    switch (elementOf(id)) {
-        case Element::Die:
-            return !game.isOver();
-        case Element::Category:
-        case Element::Total:
-            return true;
-        case Element::Button:
-            return control.enabled;
-        default:
-            return false;
-    }
+    const Element kind = elementOf(id);
+    return kind == Element::Die ? !game.isOver()
+                                : kind == Element::Category || kind == Element::Total;
 }
 
 KeyEffect pressKey(Quorbel& game, const KeyBinding& key, ControlId focused) {

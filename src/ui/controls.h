@@ -3,12 +3,14 @@
 // mirrors them onto real widgets.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quorbel {
@@ -69,20 +71,15 @@ struct ControlId {
 // A control as a message or a page names it, with its index if it is in an array:
 // "numbers(3)".
 inline std::string nameOf(ControlId id) {
-    switch (id.name) {
-        // NOLINTBEGIN(bugprone-macro-parentheses): a control's name, not an expression
-#define QUORBEL_ONE(name)   \
-    case ControlName::name: \
-        return #name;
-#define QUORBEL_MANY(name)  \
-    case ControlName::name: \
-        return #name "(" + std::to_string(id.index) + ")";
-        QUORBEL_CONTROLS(QUORBEL_ONE, QUORBEL_MANY)
+#define QUORBEL_ONE(name) std::pair{std::string_view(#name), false},
+#define QUORBEL_MANY(name) std::pair{std::string_view(#name), true},
+    static constexpr std::array kNames{QUORBEL_CONTROLS(QUORBEL_ONE, QUORBEL_MANY)};
 #undef QUORBEL_ONE
 #undef QUORBEL_MANY
-        // NOLINTEND(bugprone-macro-parentheses)
-    }
-    return "control";
+    const auto& [name, many] = kNames.at(static_cast<std::size_t>(id.name));
+    std::string text(name);
+    if (many) text += "(" + std::to_string(id.index) + ")";
+    return text;
 }
 
 struct Control {

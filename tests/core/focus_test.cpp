@@ -77,26 +77,26 @@ TEST(Focus, TheGameSendsFocusToRollDieOneAndRestart) {
     Harness h;
     const auto stops = [&h] {
         std::string out;
-        for (ControlId id : {ControlId{press}, {Rect, 1}, {chance}, {restart}, {exitgame}})
+        for (ControlId id : {ControlId{press}, {Rect, 1}, {chance}, {restart}, {exitgame}, {tott}})
             out += tabStop(h.game, id) ? '1' : '0';
         return out;
     };
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "at start-up";
-    EXPECT_EQ(stops(), "11000");
+    EXPECT_EQ(stops(), "110000");
     h.game.focusRequest.reset();
     for (int roll = 1; roll <= 4; ++roll) h.rollTo({1, 2, 3, 4, 5, 6});
     EXPECT_FALSE(h.game.focusRequest) << "Roll keeps the focus while it can roll";
     h.rollTo({1, 2, 3, 4, 5, 6});
     EXPECT_EQ(h.game.focusRequest, (ControlId{Rect, 1})) << "Roll is spent";
-    EXPECT_EQ(stops(), "01100");
+    EXPECT_EQ(stops(), "011000");
     h.game.click({chance, 0});
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "a new turn";
     h.rollTo({1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(stops(), "11000") << "a closed category takes no Tab";
+    EXPECT_EQ(stops(), "110000") << "a closed category takes no Tab";
     for (ControlId id : categoryLabels())
         if (!(id == ControlId{chance, 0})) h.enter({1, 1, 2, 2, 3, 5}, id);
     EXPECT_EQ(h.game.focusRequest, (ControlId{restart, 0})) << "the end of the game";
-    EXPECT_EQ(stops(), "00011");
+    EXPECT_EQ(stops(), "000110");
     h.game.click({restart, 0});
     EXPECT_EQ(h.game.focusRequest, (ControlId{press, 0})) << "a new game";
 }
