@@ -48,12 +48,8 @@ const std::array<Sheet, kCategoryCount>& sheets() {
             // The straights read their points after their name: "Small Straight: 20".
             const std::string prefix = row.claimedPrefix.empty() ? std::string(row.name) + ":"
                                                                  : std::string(row.claimedPrefix);
-            rows[c] = {&row,
-                       nameOf(row.label),
-                       freshGame().form.find(row.label).caption,
-                       prefix,
-                       kPossible[c],
-                       row.label.name != ControlName::chance};
+            rows[c] = {&row,   nameOf(row.label), freshGame().form.find(row.label).caption,
+                       prefix, kPossible[c],      row.label.name != ControlName::chance};
         }
         return rows;
     }();
