@@ -58,6 +58,14 @@ std::vector<GameKey> makeKeys() {
     return keys;
 }
 
+// Where an arrow or a letter may move the focus: a row of the sheet, or a die while the game
+// is on (blank at its end, the dice take no keys).
+bool reachable(const Quorbel& game, ControlId id) {
+    const Element kind = elementOf(id);
+    return kind == Element::Die ? !game.isOver()
+                                : kind == Element::Category || kind == Element::Total;
+}
+
 }  // namespace
 
 const std::vector<GameKey>& gameKeys() {
@@ -73,12 +81,6 @@ const KeyBinding* findKey(std::string_view name, bool keypad, bool repeat) {
                 return &binding;
         }
     return nullptr;
-}
-
-bool reachable(const Quorbel& game, ControlId id) {
-    const Element kind = elementOf(id);
-    return kind == Element::Die ? !game.isOver()
-                                : kind == Element::Category || kind == Element::Total;
 }
 
 KeyEffect pressKey(Quorbel& game, const KeyBinding& key, ControlId focused) {

@@ -63,8 +63,4 @@ enum class KeyEffect : std::uint8_t { None, ShowKeys, Quit };
 // arrow or a letter leads, if a key may go there, is left in game.focusRequest.
 KeyEffect pressKey(Quorbel& game, const KeyBinding& key, ControlId focused);
 
-// Where an arrow or a letter may move the focus: a row of the sheet, or a die while the game
-// is on (blank at its end, the dice take no keys).
-bool reachable(const Quorbel& game, ControlId id);
-
 }  // namespace quorbel

@@ -267,6 +267,7 @@ void Page::showMessage(const std::string& text) {
 // A page may close only a window that a script opened: where the browser keeps the tab, the
 // page says the game has ended and offers a new one.
 void Page::exitProgram() {
+    if (window_["hidden"].as<bool>()) return;  // ended already
     val::global("window").call<void>("close");
     window_.set("hidden", true);
     val main = window_["parentNode"];
@@ -278,10 +279,6 @@ void Page::exitProgram() {
     again.set("textContent", std::string("New game"));
     listen(again, "click");
     again.call<void>("focus");
-}
-
-bool Page::dialogOpen() const {
-    return message_["open"].as<bool>() || (!keys_.isNull() && keys_["open"].as<bool>());
 }
 
 ControlId Page::idOf(const val& element) const {
@@ -367,8 +364,10 @@ void Page::keyDown(const val& event) {
     const bool keypad = event["location"].as<int>() == 3;
     const KeyBinding* binding = findKey(name, keypad, repeat);
     // While a dialog is up the window takes no keys, but the key list lets Ctrl+Q quit.
-    if (!binding || message_["open"].as<bool>()) return;
-    if (dialogOpen() && binding->command != KeyCommand::Quit) return;
+    const bool listOpen = !keys_.isNull() && keys_["open"].as<bool>();
+    if (!binding || message_["open"].as<bool>() ||
+        (listOpen && binding->command != KeyCommand::Quit))
+        return;
     event.call<void>("preventDefault");
     const ControlId from = idOf(document()["activeElement"]);
     KeyEffect effect = KeyEffect::None;

@@ -46,7 +46,6 @@ class Page : public FrontEnd {
     void keyDown(const emscripten::val& event);
     void showKeys();
     ControlId idOf(const emscripten::val& element) const;
-    bool dialogOpen() const;
 
     emscripten::val window_;
     emscripten::val notice_ = emscripten::val::null();  // speaks each event's result
